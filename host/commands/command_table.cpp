@@ -24,6 +24,8 @@ std::string type_problem(const Json* value, ArgType type) {
     case ArgType::record:
       if (value == nullptr) return "missing required key";
       return value->is_object() ? "" : "expected an object";
+    case ArgType::optional_array:
+      return absent || value->is_array() ? "" : "expected an array or null";
     case ArgType::bytes:
       if (value == nullptr) return "missing required key";
       if (!value->is_array()) return "expected an array of bytes";
@@ -97,6 +99,14 @@ std::string Args::bytes(std::string_view key) const {
 const Json& Args::record(std::string_view key) const {
   const Json* v = find(key);
   if (v == nullptr || !v->is_object()) undeclared(key);
+  return *v;
+}
+
+const Json& Args::array(std::string_view key) const {
+  static const Json kEmpty = Json::array();
+  const Json* v = find(key);
+  if (v == nullptr || v->is_null()) return kEmpty;
+  if (!v->is_array()) undeclared(key);
   return *v;
 }
 
