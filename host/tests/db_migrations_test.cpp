@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "db/checksum.h"
 #include "db/sql_bridge.h"
 #include "host/tests/test_support.h"
 
@@ -68,6 +69,35 @@ TEST(db_migrations, list_is_twelve_ascending_up_migrations) {
   EXPECT_EQ(list[7].description, "task lifecycle: status, surfaced_on, closed_at");
   EXPECT_EQ(list[8].description, "tasks: flow_mode (opt-in 30-min auto-chain pomodoros)");
   EXPECT_EQ(list[11].description, "import_events: one row per successful .docx import");
+}
+
+// Every database that applied a migration stores this digest of its text, so
+// an edited text (a comment, a space) would lock those databases out.
+TEST(db_migrations, texts_are_frozen) {
+  const char* expected[] = {
+      "a7666444a6c5ee213e889a644fe2cce6ea366d8c5aeef0757eca1197fc5ae68d",
+      "6f65f20b6c144f5d97a6b334bef12f2f7f750975e79c94e6be2eb9fb97c6efe4",
+      "2ac5a1e0514261c7b38ad184107257942fd4301afb4f2823ce03f8ee44829c22",
+      "a8357bac0d108d91c4401bee52a656a53ad5b847d53ec3be9323bc686320aeac",
+      "b8a3bd6ea7ec6e44615700fd1b810e175da88a49f4478b560456576adcb864e2",
+      "51678bd32acae67bac352a9be448a30d8f874af2aea8a7e01168de542652363b",
+      "a35bce4f496d76d88faf5efe82da33c02c4392f07bb8756880c88d4324e91ba0",
+      "fb149011cb0f004f595bd05e637e1c02d7b2df15abb438f9a8d752896cc11fcf",
+      "b2abd382f4b451dad6c4a1bab44c0e85eb704700785a0112729448a1f3f49e38",
+      "f0604e396faf22499920b3d623eb311b61d17af3b04cb0cf4e064b5d8547f382",
+      "9d26596bbf7742f875ee1c976a737209247dd585085b64c941d28e21d200c177",
+      "80be813d4cdb3a070248c1ffe5e3eac38928cbe71c60087a939e3a2b26837d69",
+  };
+  const auto& list = activity_migrations();
+  ASSERT_EQ(list.size(), std::size(expected));
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::string hex;
+    for (const unsigned char c : sha256_digest(list[i].sql)) {
+      hex += "0123456789abcdef"[c >> 4];
+      hex += "0123456789abcdef"[c & 15];
+    }
+    EXPECT_EQ(hex, expected[i]) << "migration " << list[i].version;
+  }
 }
 
 TEST(db_migrations, new_file_has_exactly_the_tables_and_columns_in_order) {
