@@ -81,25 +81,40 @@ export function narration(sentence: string): string | null {
 const CLOSING_MARKS = new Set([".", ",", "!", "?", ";", ":"]);
 const isSpace = (ch: string) => /\s/.test(ch);
 
+// Share of characters inside dialogue, over code points. A straight
+// apostrophe opens a quotation after white space and closes one before white
+// space or a closing mark; anywhere else it is part of a word.
 export function dialoguePercent(text: string): number {
-  const chars = Array.from(text);
-  if (chars.length === 0) return 0;
   let curlyDouble = false;
   let curlySingle = false;
   let straightDouble = false;
   let straightSingle = false;
+  let length = 0;
   let counted = 0;
-  for (let i = 0; i < chars.length; i++) {
-    const ch = chars[i]!;
-    if (ch === "\u201C") curlyDouble = true;
-    else if (ch === "\u201D") curlyDouble = false;
-    else if (ch === "\u2018") curlySingle = true;
-    else if (ch === "\u2019") curlySingle = false;
-    else if (ch === '"') straightDouble = !straightDouble;
-    else {
-      if (ch === "'") {
-        const before = chars[i - 1] ?? " ";
-        const after = chars[i + 1] ?? " ";
+  for (let i = 0; i < text.length; i++) {
+    const code = text.charCodeAt(i);
+    // The second half of a surrogate pair is the same character.
+    if (code >= 0xdc00 && code <= 0xdfff && i > 0 && (text.charCodeAt(i - 1) & 0xfc00) === 0xd800) continue;
+    length++;
+    switch (code) {
+      case 0x201c:
+        curlyDouble = true;
+        continue;
+      case 0x201d:
+        curlyDouble = false;
+        continue;
+      case 0x2018:
+        curlySingle = true;
+        continue;
+      case 0x2019:
+        curlySingle = false;
+        continue;
+      case 0x22:
+        straightDouble = !straightDouble;
+        continue;
+      case 0x27: {
+        const before = i > 0 ? text[i - 1]! : " ";
+        const after = i + 1 < text.length ? text[i + 1]! : " ";
         if (straightSingle && (isSpace(after) || CLOSING_MARKS.has(after))) {
           straightSingle = false;
           continue;
@@ -108,21 +123,38 @@ export function dialoguePercent(text: string): number {
           straightSingle = true;
           continue;
         }
+        break;
       }
-      if (curlyDouble || curlySingle || straightDouble || straightSingle) counted++;
     }
+    if (curlyDouble || curlySingle || straightDouble || straightSingle) counted++;
   }
-  return (counted / chars.length) * 100;
+  return length === 0 ? 0 : (counted / length) * 100;
 }
 
+function asciiLetters(word: string): string {
+  // Lower-casing outside ASCII can produce ASCII letters (the Kelvin sign
+  // gives "k"), so only pure ASCII words take the fast path.
+  if (/[^\x00-\x7f]/.test(word)) return word.toLowerCase().replace(/[^a-z]/g, "");
+  let out = "";
+  for (let i = 0; i < word.length; i++) {
+    const c = word.charCodeAt(i);
+    if (c >= 97 && c <= 122) out += word[i];
+    else if (c >= 65 && c <= 90) out += String.fromCharCode(c + 32);
+  }
+  return out;
+}
+
+const isVowel = (c: string) => c === "a" || c === "e" || c === "i" || c === "o" || c === "u" || c === "y";
+
 export function syllables(word: string): number {
-  let w = word.toLowerCase().replace(/[^a-z]/g, "");
+  let w = asciiLetters(word);
   if (!w) return 0;
   if (w.length <= 3) return 1;
   if (w.endsWith("es") || w.endsWith("ed")) w = w.slice(0, -2);
   else if (w.endsWith("e")) w = w.slice(0, -1);
   if (w.endsWith("le")) w = w.slice(0, -1);
-  const runs = w.match(/[aeiouy]+/g)?.length ?? 0;
+  let runs = 0;
+  for (let i = 0; i < w.length; i++) if (isVowel(w[i]!) && (i === 0 || !isVowel(w[i - 1]!))) runs++;
   return Math.max(1, runs);
 }
 
