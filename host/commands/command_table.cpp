@@ -24,6 +24,8 @@ std::string type_problem(const Json* value, ArgType type) {
     case ArgType::record:
       if (value == nullptr) return "missing required key";
       return value->is_object() ? "" : "expected an object";
+    case ArgType::optional_array:
+      return absent || value->is_array() ? "" : "expected an array or null";
     case ArgType::bytes:
       if (value == nullptr) return "missing required key";
       if (!value->is_array()) return "expected an array of bytes";
@@ -100,8 +102,17 @@ const Json& Args::record(std::string_view key) const {
   return *v;
 }
 
+const Json& Args::array(std::string_view key) const {
+  static const Json kEmpty = Json::array();
+  const Json* v = find(key);
+  if (v == nullptr || v->is_null()) return kEmpty;
+  if (!v->is_array()) undeclared(key);
+  return *v;
+}
+
 void CommandTable::add(std::string name, std::vector<ArgSpec> args, Handler handler) {
-  const auto [it, inserted] = commands_.emplace(std::move(name), Command{std::move(args), std::move(handler)});
+  const auto [it, inserted] =
+      commands_.emplace(std::move(name), Command{std::move(args), std::move(handler)});
   if (!inserted) throw std::logic_error("command registered twice: " + it->first);
 }
 
@@ -111,7 +122,8 @@ Result<Json> CommandTable::dispatch(std::string_view name, const Json& args) con
   // Missing arguments read as an empty object; anything else must be one.
   static const Json kEmpty = Json::object();
   const Json& raw = args.is_null() ? kEmpty : args;
-  if (!raw.is_object()) return error("invalid args for command `" + it->first + "`: expected an object");
+  if (!raw.is_object())
+    return error("invalid args for command `" + it->first + "`: expected an object");
   for (const ArgSpec& spec : it->second.args) {
     const auto found = raw.find(spec.key);
     const std::string problem = type_problem(found == raw.end() ? nullptr : &*found, spec.type);
@@ -120,7 +132,9 @@ Result<Json> CommandTable::dispatch(std::string_view name, const Json& args) con
   return it->second.handler(Args(raw));
 }
 
-bool CommandTable::contains(std::string_view name) const { return commands_.find(name) != commands_.end(); }
+bool CommandTable::contains(std::string_view name) const {
+  return commands_.find(name) != commands_.end();
+}
 
 std::vector<std::string> CommandTable::names() const {
   std::vector<std::string> out;

@@ -26,6 +26,7 @@ enum class ArgType {
   optional_unsigned,  // non-negative integer, null, or left out
   bytes,              // array of integers 0 to 255
   record,             // object; its fields are the handler's to read
+  optional_array,     // array, null, or left out (reads as empty)
 };
 
 struct ArgSpec {
@@ -43,6 +44,8 @@ class Args {
   std::optional<uint64_t> optional_unsigned(std::string_view key) const;
   std::string bytes(std::string_view key) const;
   const Json& record(std::string_view key) const;
+  // The array, or an empty one when the key is null or left out.
+  const Json& array(std::string_view key) const;
 
  private:
   const Json* find(std::string_view key) const;

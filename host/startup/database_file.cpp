@@ -24,7 +24,8 @@ void take_over_legacy_database(const fs::path& file, const LogSink& log) {
   const fs::path legacy = lorvane_root() / "data" / "lorvane.db";
   std::error_code ec;
   if (!fs::exists(legacy, ec)) return;
-  log("migrating db from legacy location:\n  " + quoted_text(path_text(legacy)) + "\n  → " + quoted_text(path_text(file)));
+  log("migrating db from legacy location:\n  " + quoted_text(path_text(legacy)) + "\n  → " +
+      quoted_text(path_text(file)));
   fs::copy_file(legacy, file, fs::copy_options::overwrite_existing, ec);
   if (ec) {
     log("db migration failed: " + os_error_text(ec));
@@ -34,7 +35,8 @@ void take_over_legacy_database(const fs::path& file, const LogSink& log) {
     const fs::path from = legacy.parent_path() / companion;
     std::error_code companion_ec;
     if (fs::exists(from, companion_ec))
-      fs::copy_file(from, file.parent_path() / companion, fs::copy_options::overwrite_existing, companion_ec);
+      fs::copy_file(from, file.parent_path() / companion, fs::copy_options::overwrite_existing,
+                    companion_ec);
   }
 }
 
@@ -49,6 +51,8 @@ fs::path db_file(const LogSink& log) {
   return file;
 }
 
-std::string db_url_for(const fs::path& file) { return "sqlite:" + path_text(file); }
+std::string db_url_for(const fs::path& file) {
+  return "sqlite:" + path_text(file);
+}
 
 }  // namespace lorvane::startup

@@ -2,6 +2,8 @@
 
 namespace lorvane::store {
 
-std::span<const BuiltinTemplate> builtin_templates() { return {}; }
+std::span<const BuiltinTemplate> builtin_templates() {
+  return {};
+}
 
 }  // namespace lorvane::store
