@@ -111,7 +111,8 @@ const Json& Args::array(std::string_view key) const {
 }
 
 void CommandTable::add(std::string name, std::vector<ArgSpec> args, Handler handler) {
-  const auto [it, inserted] = commands_.emplace(std::move(name), Command{std::move(args), std::move(handler)});
+  const auto [it, inserted] =
+      commands_.emplace(std::move(name), Command{std::move(args), std::move(handler)});
   if (!inserted) throw std::logic_error("command registered twice: " + it->first);
 }
 
@@ -121,7 +122,8 @@ Result<Json> CommandTable::dispatch(std::string_view name, const Json& args) con
   // Missing arguments read as an empty object; anything else must be one.
   static const Json kEmpty = Json::object();
   const Json& raw = args.is_null() ? kEmpty : args;
-  if (!raw.is_object()) return error("invalid args for command `" + it->first + "`: expected an object");
+  if (!raw.is_object())
+    return error("invalid args for command `" + it->first + "`: expected an object");
   for (const ArgSpec& spec : it->second.args) {
     const auto found = raw.find(spec.key);
     const std::string problem = type_problem(found == raw.end() ? nullptr : &*found, spec.type);
@@ -130,7 +132,9 @@ Result<Json> CommandTable::dispatch(std::string_view name, const Json& args) con
   return it->second.handler(Args(raw));
 }
 
-bool CommandTable::contains(std::string_view name) const { return commands_.find(name) != commands_.end(); }
+bool CommandTable::contains(std::string_view name) const {
+  return commands_.find(name) != commands_.end();
+}
 
 std::vector<std::string> CommandTable::names() const {
   std::vector<std::string> out;

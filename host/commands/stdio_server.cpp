@@ -16,9 +16,11 @@ std::string reply(const Json& id, const char* key, Json value) {
 
 }  // namespace
 
-std::string handle_stdio_line(const CommandTable& table, HostServices& services, const std::string& line) {
+std::string handle_stdio_line(const CommandTable& table, HostServices& services,
+                              const std::string& line) {
   const Json request = Json::parse(line, nullptr, /*allow_exceptions=*/false);
-  if (request.is_discarded() || !request.is_object()) return reply(nullptr, "err", "malformed request: not a JSON object");
+  if (request.is_discarded() || !request.is_object())
+    return reply(nullptr, "err", "malformed request: not a JSON object");
   const Json id = request.value("id", Json());
   try {
     if (const auto it = request.find("grant_file"); it != request.end() && it->is_string()) {
@@ -30,7 +32,8 @@ std::string handle_stdio_line(const CommandTable& table, HostServices& services,
       return reply(id, "ok", nullptr);
     }
     const auto cmd = request.find("cmd");
-    if (cmd == request.end() || !cmd->is_string()) return reply(id, "err", "malformed request: `cmd` must be a string");
+    if (cmd == request.end() || !cmd->is_string())
+      return reply(id, "err", "malformed request: `cmd` must be a string");
     const auto args = request.find("args");
     auto result = table.dispatch(cmd->get<std::string>(), args == request.end() ? Json() : *args);
     if (!result) return reply(id, "err", result.error());
@@ -41,7 +44,8 @@ std::string handle_stdio_line(const CommandTable& table, HostServices& services,
   }
 }
 
-void serve_stdio(const CommandTable& table, HostServices& services, std::istream& in, std::ostream& out) {
+void serve_stdio(const CommandTable& table, HostServices& services, std::istream& in,
+                 std::ostream& out) {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty()) continue;

@@ -16,8 +16,10 @@
 namespace lorvane::commands {
 
 // Answers one request line; never throws.
-std::string handle_stdio_line(const CommandTable& table, HostServices& services, const std::string& line);
+std::string handle_stdio_line(const CommandTable& table, HostServices& services,
+                              const std::string& line);
 // Serves until end of input.
-void serve_stdio(const CommandTable& table, HostServices& services, std::istream& in, std::ostream& out);
+void serve_stdio(const CommandTable& table, HostServices& services, std::istream& in,
+                 std::ostream& out);
 
 }  // namespace lorvane::commands

@@ -45,11 +45,12 @@ void register_storage_commands(CommandTable& table, HostServices& services) {
     return storage_info_json(startup::build_storage_info());
   });
 
-  table.add("set_storage_path", {{"newPath", ArgType::optional_text}}, [](const Args& args) -> Result<Json> {
-    auto info = startup::set_storage_path(args.optional_text("newPath"));
-    if (!info) return std::move(info).take_error();
-    return storage_info_json(*info);
-  });
+  table.add("set_storage_path", {{"newPath", ArgType::optional_text}},
+            [](const Args& args) -> Result<Json> {
+              auto info = startup::set_storage_path(args.optional_text("newPath"));
+              if (!info) return std::move(info).take_error();
+              return storage_info_json(*info);
+            });
 
   table.add("lorvane_dir", {}, [](const Args&) -> Result<Json> {
     auto root = startup::ensure_dirs();
@@ -62,7 +63,8 @@ void register_storage_commands(CommandTable& table, HostServices& services) {
     return startup::db_url_for(startup::db_file(silent));
   });
 
-  table.add("get_profile", {}, [](const Args&) -> Result<Json> { return startup::current_profile(); });
+  table.add("get_profile", {},
+            [](const Args&) -> Result<Json> { return startup::current_profile(); });
 
   table.add("append_telemetry", {{"line", ArgType::text}}, [](const Args&) -> Result<Json> {
     return error("telemetry disabled in release builds");

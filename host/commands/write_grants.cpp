@@ -29,9 +29,13 @@ bool is_within(const fs::path& path, const fs::path& folder) {
 
 }  // namespace
 
-void WriteGrants::grant_file(const fs::path& path) { files_.push_back(resolved(path)); }
+void WriteGrants::grant_file(const fs::path& path) {
+  files_.push_back(resolved(path));
+}
 
-void WriteGrants::grant_folder(const fs::path& path) { folders_.push_back(resolved(path)); }
+void WriteGrants::grant_folder(const fs::path& path) {
+  folders_.push_back(resolved(path));
+}
 
 bool WriteGrants::allows_folder(const fs::path& path) const {
   const fs::path target = resolved(path);

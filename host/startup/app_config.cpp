@@ -37,8 +37,10 @@ AppConfig read_app_config() {
 }
 
 std::string serialize_app_config(const AppConfig& config) {
-  const nlohmann::json value = config.root_path ? nlohmann::json(*config.root_path) : nlohmann::json(nullptr);
-  return "{\n  \"root_path\": " + value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n}";
+  const nlohmann::json value =
+      config.root_path ? nlohmann::json(*config.root_path) : nlohmann::json(nullptr);
+  return "{\n  \"root_path\": " +
+         value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n}";
 }
 
 Status write_app_config(const AppConfig& config) {

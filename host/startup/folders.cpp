@@ -22,7 +22,8 @@ Result<fs::path> ensure_dirs() {
     // A template the writer edited is theirs; only a missing one is written.
     std::error_code ec;
     if (fs::exists(file, ec) || ec) continue;
-    if (auto written = write_file_atomic(file, t.text); !written) return std::move(written).take_error();
+    if (auto written = write_file_atomic(file, t.text); !written)
+      return std::move(written).take_error();
   }
   return root;
 }
@@ -32,7 +33,8 @@ void move_legacy_content(const fs::path& root, const LogSink& log) {
   std::error_code ec;
   if (!fs::exists(content, ec)) return;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const long long seconds = std::max<long long>(0, std::chrono::duration_cast<std::chrono::seconds>(now).count());
+  const long long seconds =
+      std::max<long long>(0, std::chrono::duration_cast<std::chrono::seconds>(now).count());
   const fs::path moved = root / (".legacy-content-" + std::to_string(seconds));
   fs::rename(content, moved, ec);
   if (ec) {
@@ -58,7 +60,8 @@ void create_default_project_if_none(const fs::path& root, const LogSink& log) {
     log("could not create Default project subdir: " + made.error());
     return;
   }
-  if (auto written = write_file_atomic(folder / "outline.yaml", "name: \"Default\"\nbeats: []\n"); !written) {
+  if (auto written = write_file_atomic(folder / "outline.yaml", "name: \"Default\"\nbeats: []\n");
+      !written) {
     log("could not write Default outline.yaml: " + written.error());
     return;
   }

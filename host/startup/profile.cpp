@@ -12,13 +12,16 @@ std::string current_profile() {
   std::string kept;
   for (const char* p = raw; *p != '\0'; ++p) {
     const char c = *p;
-    const bool ascii_alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    const bool ascii_alnum =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     if (ascii_alnum || c == '-' || c == '_') kept += c;
   }
   return kept.empty() ? kDefaultProfile : kept;
 }
 
-bool is_default_profile(const std::string& profile) { return profile == kDefaultProfile; }
+bool is_default_profile(const std::string& profile) {
+  return profile == kDefaultProfile;
+}
 
 std::string profile_folder(const std::string& profile) {
   return is_default_profile(profile) ? std::string() : "_" + profile;

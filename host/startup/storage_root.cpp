@@ -26,7 +26,8 @@ fs::path lorvane_root() {
 
 StorageInfo build_storage_info() {
   const fs::path root = lorvane_root();
-  return StorageInfo{path_text(root), path_text(root / "projects"), configured_folder().has_value()};
+  return StorageInfo{path_text(root), path_text(root / "projects"),
+                     configured_folder().has_value()};
 }
 
 Result<StorageInfo> set_storage_path(const std::optional<std::string>& new_path) {

@@ -11,7 +11,9 @@ void append_utf8(std::string& out, std::string_view text, size_t at, size_t len)
   out.append(text.substr(at, len));
 }
 
-bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_hex(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ std::string sanitize_name(std::string_view text) {
 }
 
 Result<std::string> sanitize_doc_type(std::string_view text) {
-  if (std::find(kDocTypes.begin(), kDocTypes.end(), text) != kDocTypes.end()) return std::string(text);
+  if (std::find(kDocTypes.begin(), kDocTypes.end(), text) != kDocTypes.end())
+    return std::string(text);
   return error("unknown doc type: " + std::string(text));
 }
 
@@ -53,7 +56,8 @@ std::string sanitize_display_filename(std::string_view title) {
   std::string cleaned;
   for_each_code_point(title, [&](char32_t c, size_t at, size_t len) {
     if (c <= 0x1F || (c >= 0x7F && c <= 0x9F)) return;
-    if (c < 0x80 && std::string_view("\"*/:<>?\\|").find(static_cast<char>(c)) != std::string_view::npos) {
+    if (c < 0x80 &&
+        std::string_view("\"*/:<>?\\|").find(static_cast<char>(c)) != std::string_view::npos) {
       cleaned += ' ';
       return;
     }

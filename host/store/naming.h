@@ -12,8 +12,8 @@ namespace lorvane::store {
 
 inline constexpr std::array<std::string_view, 4> kDocTypes = {"journal", "backstory", "freewrite",
                                                               "manuscript"};
-inline constexpr std::array<std::string_view, 5> kCompendiumKinds = {"characters", "places", "things",
-                                                                     "backstory", "freewrite"};
+inline constexpr std::array<std::string_view, 5> kCompendiumKinds = {
+    "characters", "places", "things", "backstory", "freewrite"};
 
 // Keeps letters and digits (Unicode), spaces, "-" and "_"; trims spaces at both ends.
 std::string sanitize_name(std::string_view text);

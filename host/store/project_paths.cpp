@@ -7,7 +7,9 @@
 namespace lorvane::store {
 namespace fs = std::filesystem;
 
-fs::path projects_dir() { return startup::lorvane_root() / "projects"; }
+fs::path projects_dir() {
+  return startup::lorvane_root() / "projects";
+}
 
 Result<fs::path> project_path(std::string_view name) {
   const std::string safe = sanitize_name(name);

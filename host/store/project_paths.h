@@ -9,10 +9,18 @@
 namespace lorvane::store {
 
 // The project layout, in the order its folders are created.
-inline constexpr std::array<std::string_view, 12> kProjectLayout = {
-    "scenes",    "vignettes", "clusters",   "journal",
-    "backstory", "freewrite", "manuscript", "compendium/characters",
-    "compendium/places", "compendium/things", "compendium/backstory", "compendium/freewrite"};
+inline constexpr std::array<std::string_view, 12> kProjectLayout = {"scenes",
+                                                                    "vignettes",
+                                                                    "clusters",
+                                                                    "journal",
+                                                                    "backstory",
+                                                                    "freewrite",
+                                                                    "manuscript",
+                                                                    "compendium/characters",
+                                                                    "compendium/places",
+                                                                    "compendium/things",
+                                                                    "compendium/backstory",
+                                                                    "compendium/freewrite"};
 
 std::filesystem::path projects_dir();
 // The project folder by name alone, creating nothing; "invalid project name"

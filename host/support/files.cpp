@@ -46,7 +46,9 @@ class Fd {
   int fd_;
 };
 
-Status fail(int errnum) { return error(os_error_text(errnum)); }
+Status fail(int errnum) {
+  return error(os_error_text(errnum));
+}
 
 bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -70,7 +72,9 @@ void sync_folder(const fs::path& dir) {
 }  // namespace
 
 namespace testing {
-void fail_next_write(WriteStep step, int errnum) { g_fault = InjectedFault{step, errnum}; }
+void fail_next_write(WriteStep step, int errnum) {
+  g_fault = InjectedFault{step, errnum};
+}
 }  // namespace testing
 
 Status write_file_atomic(const fs::path& requested, std::string_view bytes) {
@@ -175,6 +179,8 @@ bool is_directory(const fs::path& path) {
   return fs::is_directory(path, ec);
 }
 
-std::string path_text(const fs::path& path) { return utf8_lossy(path.native()); }
+std::string path_text(const fs::path& path) {
+  return utf8_lossy(path.native());
+}
 
 }  // namespace lorvane

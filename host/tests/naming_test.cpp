@@ -16,11 +16,16 @@ TEST(naming, sanitize_name_keeps_letters_digits_spaces_hyphens_underscores) {
       {"...", ""},
       {"", ""},
       {"a/b\\c:d'e\"f\tg\nh", "abcdefgh"},
-      {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+      {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82",
+       "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
       {"x\xE2\x85\xA0\xC2\xBD_y-z", "x\xE2\x85\xA0\xC2\xBD_y-z"},  // letter number, other number
       {std::string("a\0b", 3), "ab"},
-      {"a\x01\x7f" "b", "ab"},
-      {"bad\xff" "bytes", "badbytes"},
+      {"a\x01\x7f"
+       "b",
+       "ab"},
+      {"bad\xff"
+       "bytes",
+       "badbytes"},
       {"Inner   runs stay", "Inner   runs stay"},
   };
   for (const auto& c : cases) EXPECT_EQ(sanitize_name(c.in), c.out) << c.in;
@@ -66,7 +71,9 @@ TEST(naming, display_filename) {
       {"", "untitled"},
       {"tab\there\x01", "tabhere"},  // tabs are control characters: dropped
       {"caf\xC3\xA9 \xF0\x9F\x93\x9A", "caf\xC3\xA9 \xF0\x9F\x93\x9A"},
-      {"a\xE2\x80\x83\xE2\x80\x83" "b", "a b"},  // em spaces are white space
+      {"a\xE2\x80\x83\xE2\x80\x83"
+       "b",
+       "a b"},  // em spaces are white space
   };
   for (const auto& c : cases) EXPECT_EQ(sanitize_display_filename(c.in), c.out) << c.in;
 }

@@ -24,7 +24,9 @@ void put(const char* name, const std::optional<std::string>& value) {
 }  // namespace
 
 TempHome::TempHome()
-    : saved_home_(get("HOME")), saved_data_(get("XDG_DATA_HOME")), saved_profile_(get("LORVANE_PROFILE")) {
+    : saved_home_(get("HOME")),
+      saved_data_(get("XDG_DATA_HOME")),
+      saved_profile_(get("LORVANE_PROFILE")) {
   std::string tmpl = (fs::temp_directory_path() / "lorvane-test-XXXXXX").string();
   if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   home_ = tmpl;
@@ -42,7 +44,9 @@ TempHome::~TempHome() {
   put("LORVANE_PROFILE", saved_profile_);
 }
 
-void TempHome::set_profile(const std::optional<std::string>& profile) { put("LORVANE_PROFILE", profile); }
+void TempHome::set_profile(const std::optional<std::string>& profile) {
+  put("LORVANE_PROFILE", profile);
+}
 
 std::string read_all(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,10 @@
+export { getDb, execute, select, type SqlValue } from "./db";
+export * from "./sessions";
+export * from "./pomodoros";
+export * from "./tasks";
+export * from "./history";
+export * from "./stats";
+export * from "./projects";
+export * from "./demo";
+export * from "./sceneStats";
+export { DOC_TYPES } from "../shell/docTypes";
