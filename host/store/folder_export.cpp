@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/store/file_name_characters.h"
+#include "host/store/naming.h"
 #include "host/store/naming.h"
 #include "host/store/project_paths.h"
 #include "host/support/files.h"

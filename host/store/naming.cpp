@@ -51,18 +51,23 @@ bool is_valid_scene_id(std::string_view id) {
   return true;
 }
 
-std::string sanitize_display_filename(std::string_view title) {
-  // Drop control characters, turn characters that file systems refuse into spaces.
-  std::string cleaned;
-  for_each_code_point(title, [&](char32_t c, size_t at, size_t len) {
+std::string replace_unsafe_file_name_characters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for_each_code_point(text, [&](char32_t c, size_t at, size_t len) {
     if (c <= 0x1F || (c >= 0x7F && c <= 0x9F)) return;
     if (c < 0x80 &&
         std::string_view("\"*/:<>?\\|").find(static_cast<char>(c)) != std::string_view::npos) {
-      cleaned += ' ';
+      out += ' ';
       return;
     }
-    append_utf8(cleaned, title, at, len);
+    append_utf8(out, text, at, len);
   });
+  return out;
+}
+
+std::string sanitize_display_filename(std::string_view title) {
+  const std::string cleaned = replace_unsafe_file_name_characters(title);
   // Collapse runs of white space to single spaces, dropping them at both ends.
   std::string joined;
   bool pending_space = false;

@@ -23,5 +23,10 @@ Result<std::string> sanitize_compendium_kind(std::string_view text);
 bool is_valid_scene_id(std::string_view id);
 // A non-empty file name (without extension) for the folder export.
 std::string sanitize_display_filename(std::string_view title);
+// Step one of the display-file-name rule on its own: control characters
+// dropped, characters file systems refuse (" * / : < > ? \ |) turned into
+// spaces. For text that becomes part of one file or folder name (an archive
+// suffix, a scene's outline number).
+std::string replace_unsafe_file_name_characters(std::string_view text);
 
 }  // namespace lorvane::store

@@ -5,7 +5,7 @@
 
 #include "host/startup/profile.h"
 #include "host/startup/storage_root.h"
-#include "host/store/file_name_characters.h"
+#include "host/store/naming.h"
 #include "host/store/folder_entries.h"
 #include "host/store/naming.h"
 #include "host/store/project_paths.h"
