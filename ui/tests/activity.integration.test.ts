@@ -6,15 +6,13 @@ import { setTransport } from "../src/shell/request";
 import { forgetDbForTests, execute, select } from "../src/activity/db";
 import * as activity from "../src/activity";
 import { forgetSessionForTests } from "../src/activity/sessions";
-import { hostHas, startHost, type StdioHost } from "./support/stdioHost";
+import { startHost, type StdioHost } from "./support/stdioHost";
 
 let host: StdioHost;
-let hasDeleteProject = false;
 
 beforeAll(async () => {
   host = startHost();
   setTransport(host);
-  hasDeleteProject = await hostHas(host, "delete_project");
 });
 
 afterAll(async () => {
@@ -243,9 +241,7 @@ describe("projects and demo data", () => {
     await insertPomodoro({ startedAt: secondsAgo(10) });
     await insertPomodoro({ startedAt: secondsAgo(10), project: null, endedAt: null, completed: 0 });
     await activity.recordImportEvent(P, { filename: "x.docx", chapters: 1, scenes: 1, words: 1 });
-    const result = activity.deleteProject(P);
-    if (hasDeleteProject) await result;
-    else await expect(result).rejects.toThrow(/delete_project/);
+    await activity.deleteProject(P);
     expect(await select("SELECT COUNT(*) AS n FROM tasks")).toEqual([{ n: 0 }]);
     expect(await select("SELECT project FROM pomodoros")).toEqual([{ project: null }]);
     expect(await select("SELECT COUNT(*) AS n FROM import_events")).toEqual([{ n: 1 }]);

@@ -1,23 +1,13 @@
-// The command and snapshot wrappers against `lorvane --serve-stdio`. Command
-// families the Host does not register yet are skipped by a probe, visibly.
+// The command and snapshot wrappers against `lorvane --serve-stdio`.
 
 import { afterAll, describe, expect, test } from "vitest";
 import { setTransport } from "../src/shell/request";
 import * as commands from "../src/shell/commands";
 import * as snapshots from "../src/shell/snapshots";
-import { hostHas, startHost } from "./support/stdioHost";
+import { startHost } from "./support/stdioHost";
 
 const host = startHost();
 setTransport(host);
-const has = async (...cmds: string[]) => (await Promise.all(cmds.map((c) => hostHas(host, c)))).every(Boolean);
-const projectsLanded = await has("list_projects", "create_project", "load_outline", "save_outline");
-const scenesLanded = await has("save_scene", "load_scene", "list_scene_docs", "load_all_scenes");
-const docsLanded = await has("save_doc", "load_doc", "load_all_docs", "save_compendium", "list_compendium", "delete_compendium");
-const snapshotsLanded = await has("save_snapshot", "list_snapshots", "load_snapshot", "delete_snapshot", "list_project_scene_snapshots");
-
-// Printed so a run shows what the skips below stand for.
-console.log("Host command families:", { projectsLanded, scenesLanded, docsLanded, snapshotsLanded });
-
 afterAll(() => host.stop());
 
 const OUTLINE = "name: Novel\nbeats: []\n";
@@ -35,7 +25,7 @@ describe("storage, profile and database address", () => {
   });
 });
 
-describe.skipIf(!projectsLanded)("projects and outlines", () => {
+describe("projects and outlines", () => {
   test("create, list, load and save", async () => {
     await commands.createProject("Novel", OUTLINE);
     expect(await commands.listProjects()).toContain("Novel");
@@ -47,7 +37,7 @@ describe.skipIf(!projectsLanded)("projects and outlines", () => {
   });
 });
 
-describe.skipIf(!projectsLanded || !scenesLanded)("scenes", () => {
+describe("scenes", () => {
   test("save, load and list", async () => {
     await commands.createProject("Scenes", OUTLINE).catch(() => undefined);
     await commands.saveScene("Scenes", SCENE, "One two {==three==}");
@@ -58,7 +48,7 @@ describe.skipIf(!projectsLanded || !scenesLanded)("scenes", () => {
   });
 });
 
-describe.skipIf(!projectsLanded || !docsLanded)("typed docs and compendium", () => {
+describe("typed docs and compendium", () => {
   test("save, load and list", async () => {
     await commands.createProject("Docs", OUTLINE).catch(() => undefined);
     await commands.saveDoc("Docs", "backstory", "origins", "Long ago.");
@@ -71,7 +61,7 @@ describe.skipIf(!projectsLanded || !docsLanded)("typed docs and compendium", () 
   });
 });
 
-describe.skipIf(!projectsLanded || !snapshotsLanded)("snapshots", () => {
+describe("snapshots", () => {
   test("save, list, load and delete through the wrappers", async () => {
     await commands.createProject("Snaps", OUTLINE).catch(() => undefined);
     const scene = { kind: "scene", sceneId: SCENE } as const;

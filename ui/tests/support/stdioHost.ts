@@ -54,13 +54,3 @@ export function startHost(env: Record<string, string> = {}): StdioHost {
     },
   };
 }
-
-// Whether the Host answers a command at all (arguments may still be wrong).
-export async function hostHas(host: StdioHost, cmd: string): Promise<boolean> {
-  try {
-    await host.request(cmd, {});
-    return true;
-  } catch (e) {
-    return !/not found/.test(String((e as Error).message)) || !String((e as Error).message).includes(cmd);
-  }
-}
