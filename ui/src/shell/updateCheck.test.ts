@@ -27,14 +27,18 @@ describe("offers", () => {
     ["a missing downloadUrl", { latest: "2.0" }, null],
     ["a numeric latest", { latest: 2, downloadUrl: "https://d" }, null],
     ["a list", ["1.10.0"], null],
+    ["a plain http address", { latest: "2.0", downloadUrl: "http://example.com/d" }, null],
+    ["a file address", { latest: "2.0", downloadUrl: "file:///usr/bin/xterm" }, null],
+    ["a script address", { latest: "2.0", downloadUrl: "javascript:alert(1)" }, null],
+    ["an address that is not one", { latest: "2.0", downloadUrl: "d" }, null],
   ])("%s", (_name, manifest, latest) => {
     expect(offerFor(manifest, "1.9.3", none)?.latest ?? null).toBe(latest);
   });
 
   test("notes are kept only as text, and a dismissed version is no offer", () => {
-    expect(offerFor({ latest: "2", downloadUrl: "u", notes: 5 }, "1", none)).toEqual({ latest: "2", downloadUrl: "u" });
-    expect(offerFor({ latest: "2", downloadUrl: "u", notes: "n" }, "1", (v) => v === "2")).toBeNull();
-    expect(offerFor({ latest: "3", downloadUrl: "u" }, "1", (v) => v === "2")?.latest).toBe("3");
+    expect(offerFor({ latest: "2", downloadUrl: "https://u", notes: 5 }, "1", none)).toEqual({ latest: "2", downloadUrl: "https://u" });
+    expect(offerFor({ latest: "2", downloadUrl: "https://u", notes: "n" }, "1", (v) => v === "2")).toBeNull();
+    expect(offerFor({ latest: "3", downloadUrl: "https://u" }, "1", (v) => v === "2")?.latest).toBe("3");
   });
 
   test("the check fetches without cache and swallows every failure", async () => {

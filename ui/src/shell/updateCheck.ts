@@ -40,9 +40,21 @@ export function readManifest(json: unknown): UpdateOffer | null {
   return typeof notes === "string" ? { latest, downloadUrl, notes } : { latest, downloadUrl };
 }
 
+// The download address comes from the network and is handed to the desktop's
+// opener, so only a web page over https is ever offered: a file:, javascript:
+// or custom-scheme address could start a local program.
+export function isHttpsAddress(address: string): boolean {
+  try {
+    return new URL(address).protocol === "https:";
+  } catch {
+    return false;
+  }
+}
+
 export function offerFor(manifest: unknown, currentVersion: string, isDismissed: (version: string) => boolean): UpdateOffer | null {
   const offer = readManifest(manifest);
   if (!offer || compareVersions(offer.latest, currentVersion) <= 0) return null;
+  if (!isHttpsAddress(offer.downloadUrl)) return null;
   return isDismissed(offer.latest) ? null : offer;
 }
 
