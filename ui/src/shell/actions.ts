@@ -1,6 +1,7 @@
 // Every keyboard action of the shell in one table: its name, the keys that
-// run it, when it applies and what it does. The keyboard handler, buttons and
-// the shortcuts dialog all read from here.
+// run it, when it applies and what it does. Find in project (⌘⇧F), mark
+// navigation (⌘⇧] ⌘⇧[) and the Focus keys join this table with the panel,
+// the editor and the timer that carry them out.
 
 import type { ViewId } from "./views";
 
@@ -20,23 +21,19 @@ export interface ActionState {
   welcomeOpen: boolean;
   // The dialog Esc would close, topmost first; null when none is open.
   escapable: EscapableDialog | null;
-  hasMarks: boolean;
 }
 
-export type EscapableDialog = "settings" | "shortcuts" | "quickOpen" | "findInProject" | "deleteProject";
+export type EscapableDialog = "settings" | "shortcuts" | "quickOpen" | "deleteProject";
 
 // What the actions can do to the shell.
 export interface ShellCommands {
   toggleSettings(): void;
   toggleShortcuts(): void;
-  toggleFindInProject(): void;
   toggleQuickOpen(): void;
   switchView(view: ViewId): void;
   toggleDistractionFree(): void;
   leaveDistractionFree(): void;
   toggleSidebar(): void;
-  nextMark(): void;
-  previousMark(): void;
   closeDialog(dialog: EscapableDialog): void;
   startNewProjectFromWelcome(): void;
 }
@@ -103,13 +100,6 @@ export const ACTIONS: readonly Action[] = [
     perform: (shell) => shell.toggleShortcuts(),
   },
   {
-    name: "find in project",
-    keys: "⌘⇧F",
-    matches: (p) => command(p) && p.shiftKey && letter(p, "f"),
-    applies: always,
-    perform: (shell) => shell.toggleFindInProject(),
-  },
-  {
     // With Shift, ⌘⇧P belongs to Focus.
     name: "quick open",
     keys: "⌘P",
@@ -134,21 +124,6 @@ export const ACTIONS: readonly Action[] = [
     matches: (p) => command(p) && (p.key === "\\" || p.code === "Backslash"),
     applies: (s) => s.view === "editor",
     perform: (shell) => shell.toggleSidebar(),
-  },
-  {
-    // With Shift held the key reports "}" on most layouts, so the code decides.
-    name: "next open mark",
-    keys: "⌘⇧]",
-    matches: (p) => command(p) && p.shiftKey && (p.code === "BracketRight" || p.key === "]" || p.key === "}"),
-    applies: (s) => s.hasMarks,
-    perform: (shell) => shell.nextMark(),
-  },
-  {
-    name: "previous open mark",
-    keys: "⌘⇧[",
-    matches: (p) => command(p) && p.shiftKey && (p.code === "BracketLeft" || p.key === "[" || p.key === "{"),
-    applies: (s) => s.hasMarks,
-    perform: (shell) => shell.previousMark(),
   },
 ];
 

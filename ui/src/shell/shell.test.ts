@@ -11,7 +11,6 @@ import { filterQuickOpen, moveHighlight, quickOpenItems } from "./quickOpen";
 import { goBack, START_NAVIGATION, switchView } from "./views";
 import { actionFor, type ActionState, type KeyPress } from "./actions";
 import { orderTemplates, templateLabel } from "./templateChoice";
-import { nextMark, previousMark } from "./markNavigation";
 import { errorText } from "./errorText";
 import { HostError } from "./request";
 import type { Outline } from "../outline";
@@ -247,7 +246,7 @@ describe("navigation", () => {
 });
 
 describe("keyboard actions", () => {
-  const state: ActionState = { view: "focus", distractionFree: false, welcomeOpen: false, escapable: null, hasMarks: false };
+  const state: ActionState = { view: "focus", distractionFree: false, welcomeOpen: false, escapable: null };
   const press = (key: string, mods: Partial<KeyPress> = {}): KeyPress => ({ key, metaKey: false, ctrlKey: false, shiftKey: false, altKey: false, ...mods });
   const name = (p: KeyPress, s: Partial<ActionState> = {}) => actionFor(p, { ...state, ...s })?.name ?? null;
 
@@ -259,7 +258,6 @@ describe("keyboard actions", () => {
     ["⌘3", press("3", { ctrlKey: true }), {}, "switch to outline"],
     ["⌘3 by key code on another layout", { ...press('"', { ctrlKey: true }), code: "Digit3" }, {}, "switch to outline"],
     ["⌘⌥3", press("3", { ctrlKey: true, altKey: true }), {}, null],
-    ["⌘⇧F", press("F", { ctrlKey: true, shiftKey: true }), {}, "find in project"],
     ["⌘, ", press(",", { metaKey: true }), {}, "settings"],
     ["⌘/", press("/", { ctrlKey: true }), {}, "keyboard shortcuts"],
     ["⌘. outside the Editor", press(".", { ctrlKey: true }), {}, null],
@@ -270,9 +268,6 @@ describe("keyboard actions", () => {
     ["Esc leaves distraction-free mode", press("Escape"), { view: "editor", distractionFree: true }, "leave distraction-free mode"],
     ["Enter on the welcome dialog", press("Enter"), { welcomeOpen: true }, "start a new project"],
     ["Enter elsewhere", press("Enter"), {}, null],
-    ["⌘⇧] without marks", { ...press("}", { ctrlKey: true, shiftKey: true }), code: "BracketRight" }, {}, null],
-    ["⌘⇧] with marks", { ...press("}", { ctrlKey: true, shiftKey: true }), code: "BracketRight" }, { hasMarks: true }, "next open mark"],
-    ["⌘⇧[ with marks", press("{", { metaKey: true, shiftKey: true }), { hasMarks: true }, "previous open mark"],
   ])("%s", (_n, p, s, expected) => expect(name(p, s)).toBe(expected));
 });
 
@@ -291,13 +286,6 @@ describe("small helpers", () => {
       "seven point story",
       "Three Act",
     ]);
-  });
-
-  test("mark navigation wraps at both ends", () => {
-    const marks = [{ start: 5 }, { start: 20 }, { start: 40 }];
-    expect([nextMark(marks, -1), nextMark(marks, 5), nextMark(marks, 40)]).toEqual([marks[0], marks[1], marks[0]]);
-    expect([previousMark(marks, -1), previousMark(marks, 20), previousMark(marks, 41)]).toEqual([marks[2], marks[0], marks[2]]);
-    expect(nextMark([], 0)).toBeNull();
   });
 
   test("error texts", () => {

@@ -62,6 +62,8 @@ export interface UpdateCheckDeps {
   currentVersion: () => Promise<string>;
   fetch?: typeof fetch;
   storage?: Pick<Storage, "getItem">;
+  // Replaces `storage` when given.
+  isDismissed?: (version: string) => boolean;
 }
 
 export async function checkForUpdate(deps: UpdateCheckDeps): Promise<UpdateOffer | null> {
@@ -70,13 +72,13 @@ export async function checkForUpdate(deps: UpdateCheckDeps): Promise<UpdateOffer
     const response = await (deps.fetch ?? fetch)(UPDATE_MANIFEST_URL, { cache: "no-store" });
     if (!response.ok) return null;
     const manifest: unknown = await response.json();
-    return offerFor(manifest, current, (version) => {
+    return offerFor(manifest, current, deps.isDismissed ?? ((version) => {
       try {
         return deps.storage?.getItem(UPDATE_DISMISSED_PREFIX + version) === "1";
       } catch {
         return false;
       }
-    });
+    }));
   } catch {
     return null;
   }
