@@ -7,10 +7,12 @@ interface Props {
   label: string;
   className?: string;
   onClose?: () => void;
+  // Quick open sits high on the screen, near where the eye already is.
+  placement?: "centre" | "top";
   children: ReactNode;
 }
 
-export function Modal({ label, className, onClose, children }: Props) {
+export function Modal({ label, className, onClose, placement = "centre", children }: Props) {
   const box = useRef<HTMLDivElement>(null);
   useEffect(() => {
     const el = box.current;
@@ -20,7 +22,7 @@ export function Modal({ label, className, onClose, children }: Props) {
   }, []);
   return (
     <div
-      className="lorvane-backdrop"
+      className={`lorvane-backdrop ${placement === "top" ? "top" : ""}`}
       onMouseDown={(e) => {
         if (e.target === e.currentTarget) onClose?.();
       }}

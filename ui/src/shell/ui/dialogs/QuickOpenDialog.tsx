@@ -21,7 +21,7 @@ export function QuickOpenDialog({ outline, compendium, onOpen, onClose }: Props)
   const chosen = shown[Math.min(highlight, shown.length - 1)];
 
   return (
-    <Modal label="Quick open" className="lorvane-quick-open" onClose={onClose}>
+    <Modal label="Quick open" className="lorvane-quick-open" placement="top" onClose={onClose}>
       <input
         className="lorvane-quick-open-input"
         placeholder="Go to a scene or entry…"

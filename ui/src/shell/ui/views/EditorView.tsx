@@ -95,7 +95,7 @@ export function EditorView(props: Props) {
             {openScene ? (
               <article
                 className="lorvane-scene-text"
-                style={{ fontFamily: fontStack(prefs), fontSize: scaled(19, prefs.zoom), maxWidth: scaled(widthPx(prefs), prefs.zoom) }}
+                style={{ fontFamily: fontStack(prefs), fontSize: scaled(17, prefs.zoom), maxWidth: scaled(widthPx(prefs), prefs.zoom) }}
               >
                 <h2>{sceneTitle(outline, openScene.sceneId)}</h2>
                 <pre>{sceneText}</pre>
