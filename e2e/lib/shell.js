@@ -22,6 +22,9 @@ export async function launchAt(home) {
       XDG_CONFIG_HOME: path.join(home, ".config"),
       XDG_CACHE_HOME: path.join(home, ".cache"),
       XDG_RUNTIME_DIR: home,
+      // Under Xvfb a composited web view never reaches the X server's picture
+      // of the screen, so screenshots would show an empty window.
+      WEBKIT_DISABLE_COMPOSITING_MODE: "1",
     },
   });
   app.pid = findAppPid(home);

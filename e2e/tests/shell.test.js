@@ -66,7 +66,7 @@ describe("the shell, from a first launch", () => {
     await byText(driver, ".lorvane-walkthrough-caption", "STEP 1 OF 4");
     // The welcome dialog has no close control: Esc and a click outside leave it open.
     await press(driver, Key.ESCAPE);
-    await driver.findElement(By.css(".lorvane-backdrop")).click();
+    await driver.actions().move({ x: 40, y: 300 }).click().perform();
     await byText(driver, "h1", "Welcome to Lorvane.");
     await screenshot("welcome");
   });

@@ -21,7 +21,7 @@ export function PlannerView({ project, outline, onOpenScene }: Props) {
   return (
     <div className="lorvane-panel lorvane-planner">
       <div className="lorvane-planner-header">
-        <h2 className="lorvane-section-heading">{project}</h2>
+        <h2 className="lorvane-planner-title">{project}</h2>
         <span className="lorvane-muted">
           {counted(count("beat"), "beat", "beats")} {counted(count("chapter"), "chapter", "chapters")}{" "}
           {counted(count("scene"), "scene", "scenes")}
