@@ -14,6 +14,19 @@ void reply_error(WebKitScriptMessageReply* reply, const std::string& text) {
   webkit_script_message_reply_return_error_message(reply, text.c_str());
 }
 
+// Most commands answer a text or nothing; those skip a JSON round through JSC.
+JSCValue* to_js(JSCContext* context, const Json& result) {
+  if (result.is_null()) return jsc_value_new_null(context);
+  if (result.is_string()) {
+    const auto& text = result.get_ref<const std::string&>();
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr) &&
+        text.find('\0') == std::string::npos)
+      return jsc_value_new_string(context, text.c_str());
+  }
+  const std::string json = result.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return jsc_value_new_from_json(context, json.c_str());
+}
+
 }  // namespace
 
 Result<Json> answer_request(const commands::CommandTable& table, const Json& message) {
@@ -68,8 +81,7 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* value,
     reply_error(reply, result.error());
     return TRUE;
   }
-  const std::string json = result->dump(-1, ' ', false, Json::error_handler_t::replace);
-  JSCValue* answer = jsc_value_new_from_json(jsc_value_get_context(value), json.c_str());
+  JSCValue* answer = to_js(jsc_value_get_context(value), *result);
   webkit_script_message_reply_return_value(reply, answer);
   g_object_unref(answer);
   return TRUE;

@@ -16,7 +16,11 @@ export function App() {
 
   useEffect(() => {
     Promise.all([invoke<string>("get_profile"), appVersion()])
-      .then(([profile, version]) => setFacts({ profile, version }))
+      .then(([profile, version]) => {
+        setFacts({ profile, version });
+        // The start-up benchmark measures process start to this mark.
+        performance.mark("lorvane-ready");
+      })
       .catch((e: unknown) => {
         console.error("getProfile failed:", e);
         setFailure(String(e instanceof Error ? e.message : e));
