@@ -18,7 +18,12 @@ std::string take_string(char* owned) {
 }  // namespace
 
 Result<std::string> address_to_open(const std::string& address) {
+  // Control characters belong in no address handed to a launcher, and a space
+  // in none with a scheme (paths may have them).
   const std::string scheme = take_string(g_uri_parse_scheme(address.c_str()));
+  for (const unsigned char c : address) {
+    if (c < 0x20 || c == 0x7F || (c == ' ' && !scheme.empty())) return refused(address);
+  }
   if (scheme.empty()) {
     // A plain path: only an absolute one naming an existing folder.
     if (!g_path_is_absolute(address.c_str()) || !g_file_test(address.c_str(), G_FILE_TEST_IS_DIR))
