@@ -19,7 +19,7 @@ let display;
 export async function startDisplay() {
   if (display) return display;
   const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"], {
-    stdio: ["ignore", "ignore", "pipe", "pipe"],
+    stdio: ["ignore", "ignore", "ignore", "pipe"],
   });
   const number = await new Promise((resolve, reject) => {
     let text = "";
@@ -29,6 +29,8 @@ export async function startDisplay() {
     });
     server.on("exit", (code) => reject(new Error(`Xvfb exited with ${code}`)));
   });
+  // Neither the server nor its pipe may keep the test process alive.
+  server.stdio[3].destroy();
   server.unref();
   display = { name: `:${number}`, stop: () => server.kill() };
   process.on("exit", () => server.kill());
@@ -112,6 +114,8 @@ export async function launchApp({ env = {} } = {}) {
     // The sanitised build: GTK and WebKit keep caches alive until exit.
     ASAN_OPTIONS: "detect_leaks=0",
     NO_AT_BRIDGE: "1",
+    // No session bus here: GTK's dialogs keep their settings in memory.
+    GSETTINGS_BACKEND: "memory",
     ...env,
   };
   const driverProcess = spawn("WebKitWebDriver", [`--port=${port}`], {
@@ -178,4 +182,23 @@ export function bridgeRequest(driver, cmd, args = {}) {
     cmd,
     args,
   );
+}
+
+// Starts a request that stays pending while something else happens (a modal
+// dialog); `settled()` later gives {ok} or {err}, or null while it is pending.
+export async function startRequest(driver, cmd, args = {}) {
+  await driver.executeScript(
+    `window.__pending = null;
+     window.webkit.messageHandlers.lorvane.postMessage({ cmd: arguments[0], args: arguments[1] })
+       .then((ok) => (window.__pending = { ok }), (e) => (window.__pending = { err: e.message }));`,
+    cmd,
+    args,
+  );
+  return {
+    async settled(timeoutMs = 5000) {
+      let outcome = null;
+      await waitUntil(async () => (outcome = await driver.executeScript("return window.__pending")) !== null, timeoutMs, cmd);
+      return outcome;
+    },
+  };
 }

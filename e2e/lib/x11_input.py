@@ -6,6 +6,7 @@
                               button sends)
   x11_input.py keys SPEC   presses keys through XTEST, e.g. ctrl+q
   x11_input.py title PID   prints the title of the window of process PID
+  x11_input.py count PID   prints how many windows of process PID are shown
 
 WebDriver's own key actions go straight to the web view; these go through the
 X server to the GTK window, like a person's.
@@ -57,8 +58,23 @@ class XEvent(ctypes.Union):
 CLIENT_MESSAGE = 33
 
 
-def window_of(display, pid):
-    """The top-level window whose _NET_WM_PID is pid (no window manager: children of the root)."""
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", Window), ("class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+                ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+xlib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(XWindowAttributes)]
+IS_VIEWABLE = 2
+
+
+def windows_of(display, pid):
+    """Top-level windows whose _NET_WM_PID is pid (no window manager: children of the root), oldest first."""
     root = xlib.XDefaultRootWindow(display)
     wm_pid = xlib.XInternAtom(display, b"_NET_WM_PID", 0)
     cardinal = xlib.XInternAtom(display, b"CARDINAL", 0)
@@ -66,7 +82,7 @@ def window_of(display, pid):
     children, count = ctypes.POINTER(Window)(), ctypes.c_uint()
     xlib.XQueryTree(display, root, ctypes.byref(root_ret), ctypes.byref(parent_ret), ctypes.byref(children),
                     ctypes.byref(count))
-    found = None
+    found = []
     for i in range(count.value):
         window = children[i]
         kind, fmt, items, after, data = Atom(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
@@ -75,11 +91,32 @@ def window_of(display, pid):
                                          ctypes.byref(data))
         if status == 0 and data.value:
             if items.value == 1 and ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0] == pid:
-                found = window
+                found.append(window)
             xlib.XFree(data)
     if children:
         xlib.XFree(children)
     return found
+
+
+def shown_windows_of(display, pid):
+    """The windows of process pid that are on screen (GDK keeps an unmapped leader window too)."""
+    shown = []
+    for window in windows_of(display, pid):
+        attributes = XWindowAttributes()
+        if xlib.XGetWindowAttributes(display, window, ctypes.byref(attributes)) and \
+                attributes.map_state == IS_VIEWABLE:
+            shown.append(window)
+    return shown
+
+
+def window_of(display, pid):
+    """The main window of process pid (the first one shown), or None."""
+    shown = shown_windows_of(display, pid)
+    return shown[0] if shown else None
+
+
+def count(display, pid):
+    sys.stdout.write(str(len(shown_windows_of(display, pid))))
 
 
 def title(display, pid):
@@ -115,7 +152,7 @@ def close(display, pid, times):
 
 def keys(display, spec):
     # Without a window manager the focus follows the pointer: put it over the window.
-    xtst.XTestFakeMotionEvent(display, -1, 200, 200, 0)
+    xtst.XTestFakeMotionEvent(display, -1, 640, 410, 0)
     names = ["Control_L" if k == "ctrl" else "Shift_L" if k == "shift" else k for k in spec.split("+")]
     codes = [xlib.XKeysymToKeycode(display, xlib.XStringToKeysym(n.encode())) for n in names]
     for code in codes:
@@ -132,6 +169,8 @@ def main():
     command, argument = sys.argv[1], sys.argv[2]
     if command == "close":
         close(display, int(argument), int(sys.argv[3]) if len(sys.argv) > 3 else 1)
+    elif command == "count":
+        count(display, int(argument))
     elif command == "title":
         title(display, int(argument))
     elif command == "keys":

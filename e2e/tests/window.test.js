@@ -1,7 +1,8 @@
 // The real app in its real window, driven through WebKitWebDriver.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { bridgeRequest, isRunning, launchApp, waitUntil, x11 } from "../lib/app.js";
+import { mkdirSync } from "node:fs";
+import { bridgeRequest, isRunning, launchApp, startRequest, waitUntil, x11 } from "../lib/app.js";
 
 describe("the main window", () => {
   let app;
@@ -83,6 +84,47 @@ describe("the main window", () => {
     assert.equal(outcome.inlineRan, false);
     assert.equal(outcome.evalRan, false);
     assert.ok(outcome.violations.some((d) => d.startsWith("script-src")), JSON.stringify(outcome.violations));
+  });
+});
+
+describe("the native dialogs", () => {
+  let app;
+  before(async () => {
+    app = await launchApp();
+    await app.ready();
+  });
+  after(() => app?.stop());
+
+  // The dialog is modal over the window; keys reach it through the X server.
+  async function answer(cmd, args, key) {
+    const request = await startRequest(app.driver, cmd, args);
+    await waitUntil(async () => (await x11("count", app.pid)) === "2", 10000, "the dialog to show");
+    await x11("keys", key);
+    const outcome = await request.settled();
+    await waitUntil(async () => (await x11("count", app.pid)) === "1", 10000, "the dialog to go");
+    return outcome;
+  }
+
+  test("a save dialog returns the chosen path, or null when cancelled", async () => {
+    const folder = `${app.home}/exports`;
+    mkdirSync(folder);
+    const args = { title: "Export manuscript", defaultPath: `${folder}/novel.docx`, filters: [{ name: "Word", extensions: ["docx"] }] };
+    assert.deepEqual(await answer("save_dialog", args, "Return"), { ok: `${folder}/novel.docx` });
+    assert.deepEqual(await answer("save_dialog", args, "Escape"), { ok: null });
+  });
+
+  test("a folder dialog returns the chosen folder, or null when cancelled", async () => {
+    const folder = `${app.home}/storage`;
+    mkdirSync(folder);
+    const args = { directory: true, multiple: false, defaultPath: folder, title: "Lorvane storage folder" };
+    assert.deepEqual(await answer("open_dialog", args, "Escape"), { ok: null });
+    assert.deepEqual(await answer("open_dialog", args, "Return"), { ok: folder });
+  });
+
+  test("malformed filters are refused before any dialog opens", async () => {
+    assert.deepEqual(await bridgeRequest(app.driver, "save_dialog", { filters: [{ name: "Word" }] }), {
+      err: "invalid args `filters` for command `save_dialog`: expected a list of {name, extensions}",
+    });
   });
 });
 
