@@ -65,7 +65,7 @@ TEST(opener, opens_https_addresses_and_folders_only) {
   EXPECT_EQ(address_to_open("file:///tmp/lorvane%20opener%20test").value(),
             "file:///tmp/lorvane%20opener%20test");
 
-  for (const std::string refused :
+  for (const std::string& refused :
        {std::string("http://lorvane.app/"), std::string("javascript:alert(1)"),
         std::string("file://") + file.string(), file.string(), std::string("relative/folder"),
         std::string("https://bad host/"), std::string("ftp://x/"), std::string("")}) {
