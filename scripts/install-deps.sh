@@ -7,6 +7,7 @@ packages=(
   libicu-dev nlohmann-json3-dev libfyaml-dev libsqlite3-dev libglib2.0-dev libglib2.0-bin
   libgtest-dev libgmock-dev libbenchmark-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver xvfb xauth
+  python3 libx11-6 libxtst6 hunspell-en-us
   nodejs npm
 )
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 # the Host's unit tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the UI's unit and integration tests against the sanitised Host.
+# then the UI's unit and integration tests against the sanitised Host, then the
+# end-to-end tests of that Host in its real window under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,6 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
 echo "== UI: unit and integration tests"
 (cd ui && LORVANE_BINARY="$PWD/../build/test/lorvane" npm test)
+
+echo "== End-to-end: the real window under Xvfb"
+(cd e2e && npm ci --no-audit --no-fund && LORVANE_BINARY="$PWD/../build/test/lorvane" npm test)

@@ -3,12 +3,20 @@
 #include <algorithm>
 
 #include "host/support/unicode.h"
+#include "host/support/utf8.h"
 
 namespace lorvane::store {
 namespace {
 
+// Appends one decoded character; bytes that did not decode become U+FFFD, so
+// names built here are always valid UTF-8.
 void append_utf8(std::string& out, std::string_view text, size_t at, size_t len) {
-  out.append(text.substr(at, len));
+  const std::string_view bytes = text.substr(at, len);
+  if (is_valid_utf8(bytes)) {
+    out.append(bytes);
+  } else {
+    out.append("\xEF\xBF\xBD");
+  }
 }
 
 bool is_hex(char c) {

@@ -8,6 +8,9 @@ export interface Transport {
   request(cmd: string, args: CommandArgs): Promise<unknown>;
 }
 
+// The Host registers its handler "with reply": postMessage returns a promise
+// that resolves with the command's JSON result or rejects with an Error whose
+// message is the Host's error text.
 interface WebKitBridge {
   postMessage(message: unknown): Promise<unknown>;
 }
@@ -18,19 +21,6 @@ declare global {
   }
 }
 
-// The web view's script message handler registered by the Host with reply.
-export const webViewTransport: Transport = {
-  async request(cmd, args) {
-    const bridge = window.webkit?.messageHandlers?.lorvane;
-    if (!bridge) throw new Error("not running inside the Lorvane window");
-    const reply = (await bridge.postMessage({ cmd, args })) as
-      | { ok: unknown }
-      | { err: string };
-    if ("err" in reply) throw new HostError(reply.err);
-    return reply.ok;
-  },
-};
-
 // A failed command: `message` is the Host's error text, unchanged.
 export class HostError extends Error {
   constructor(message: string) {
@@ -38,6 +28,42 @@ export class HostError extends Error {
     this.name = "HostError";
   }
 }
+
+// The message crosses into the Host as JSON. A typed array would arrive as an
+// object keyed by index, so byte arguments (save_bytes' `data`) travel as plain
+// arrays of numbers, which the Host decodes byte for byte.
+function toWire(args: CommandArgs): CommandArgs {
+  let out: CommandArgs | undefined;
+  for (const [key, value] of Object.entries(args)) {
+    if (ArrayBuffer.isView(value) || value instanceof ArrayBuffer) {
+      out ??= { ...args };
+      const bytes =
+        value instanceof ArrayBuffer
+          ? new Uint8Array(value)
+          : new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
+      out[key] = Array.from(bytes);
+    }
+  }
+  return out ?? args;
+}
+
+function errorText(reason: unknown): string {
+  if (reason instanceof Error) return reason.message;
+  return String(reason);
+}
+
+// The web view's script message handler, registered by the Host with reply.
+export const webViewTransport: Transport = {
+  async request(cmd, args) {
+    const bridge = window.webkit?.messageHandlers?.lorvane;
+    if (!bridge) throw new HostError("not running inside the Lorvane window");
+    try {
+      return await bridge.postMessage({ cmd, args: toWire(args) });
+    } catch (reason) {
+      throw new HostError(errorText(reason));
+    }
+  },
+};
 
 let transport: Transport = webViewTransport;
 
