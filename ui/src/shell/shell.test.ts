@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, test } from "vitest";
-import { existsSync, readFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { runInNewContext } from "node:vm";
 import { memoryStore, setStoreForTests } from "./storage";
@@ -41,9 +41,8 @@ describe("themes", () => {
   });
 
   // The pre-paint script runs before the bundle; it must paint what the table says.
-  const prepaint = resolve(__dirname, "../../public/prepaint.js");
-  describe.skipIf(!existsSync(prepaint))("public/prepaint.js", () => {
-    const script = existsSync(prepaint) ? readFileSync(prepaint, "utf8") : "";
+  describe("public/prepaint.js", () => {
+    const script = readFileSync(resolve(__dirname, "../../public/prepaint.js"), "utf8");
     const paint = (getItem: (k: string) => string | null) => {
       const documentElement = { style: { background: "" } };
       runInNewContext(script, { window: { localStorage: { getItem } }, document: { documentElement } });

@@ -1,7 +1,7 @@
 // The window services the shell uses, behind one small interface so that the
 // shell can be rendered in tests with a stand-in.
 
-import { invoke } from "./request";
+import { appVersion, CLOSE_REQUESTED, destroyWindow, listen, openDialog, openUrl, setWindowTitle } from "./platform";
 
 export interface OpenFolderOptions {
   directory: true;
@@ -21,10 +21,10 @@ export interface ShellPlatform {
 }
 
 export const windowPlatform: ShellPlatform = {
-  appVersion: () => invoke<string>("app_version"),
-  setWindowTitle: async (title) => void (await invoke("set_title", { title })),
-  destroyWindow: async () => void (await invoke("destroy_window")),
-  onCloseRequested: () => Promise.reject(new Error("window events are not available")),
-  openDialog: (options) => invoke("open_dialog", { ...options }),
-  openUrl: async (url) => void (await invoke("open_url", { url })),
+  appVersion,
+  setWindowTitle,
+  destroyWindow,
+  onCloseRequested: (handler) => listen<null>(CLOSE_REQUESTED, () => handler()),
+  openDialog,
+  openUrl,
 };
