@@ -199,11 +199,17 @@ describe("the shell, from a first launch", () => {
     await (await byText(driver, ".lorvane-delete-project button", "Delete permanently")).click();
     await byText(driver, ".lorvane-delete-confirm p", "This permanently deletes the project folder.");
     await (await byText(driver, ".lorvane-delete-project button", "Yes, delete")).click();
-    await waitUntil(async () => (await driver.findElements(By.css(".lorvane-delete-project"))).length === 0, 5000, "the dialog to close");
+    // The first deletion is also the first use of the activity database, which
+    // applies its migrations: give it time under the sanitised build.
+    await waitUntil(async () => (await driver.findElements(By.css(".lorvane-delete-project"))).length === 0, 20000, "the dialog to close");
     assert.equal(existsSync(projectDir(SEEDED)), false);
     const projects = await bridgeRequest(driver, "list_projects");
     assert.equal(projects.ok.includes(SEEDED), false);
-    assert.equal(await driver.executeScript("return localStorage.getItem('lorvane.outliner.activeProject')"), projects.ok[0]);
+    await waitUntil(
+      async () => (await driver.executeScript("return localStorage.getItem('lorvane.outliner.activeProject')")) === projects.ok[0],
+      2000,
+      "the first remaining project to become active",
+    );
   });
 
   test("the close request is answered: the window closes and the process ends", async () => {
