@@ -14,7 +14,8 @@ describe("the main window", () => {
 
   test("opens at 1280 x 820 titled Lorvane and never gets smaller than 960 x 600", async () => {
     const { driver } = app;
-    assert.equal(await x11("title", app.pid), "Lorvane");
+    // The shell adds the active project's name: "Lorvane · Default" on a first start.
+    assert.match(await x11("title", app.pid), /^Lorvane( · .+)?$/);
     const rect = await driver.manage().window().getRect();
     assert.deepEqual([rect.width, rect.height], [1280, 820]);
 
@@ -160,7 +161,7 @@ describe("closing the window", () => {
       await x11("close", app.pid);
       await new Promise((resolve) => setTimeout(resolve, 500));
       assert.ok(isRunning(app.pid));
-      assert.equal(await x11("title", app.pid), "Lorvane");
+      assert.match(await x11("title", app.pid), /^Lorvane( · .+)?$/);
     } finally {
       await app.stop();
     }
