@@ -54,6 +54,12 @@ class Args {
 
 using Handler = std::function<Result<Json>(const Args&)>;
 
+// A command that returns nothing: null on success, else the error text.
+inline Result<Json> null_or_error(Status status) {
+  if (!status) return std::move(status).take_error();
+  return nullptr;
+}
+
 // The error text of an argument that is missing or of the wrong type.
 Error argument_error(std::string_view command, std::string_view key, std::string_view why);
 

@@ -3,14 +3,6 @@
 #include "host/store/compendium.h"
 
 namespace lorvane::commands {
-namespace {
-
-Result<Json> null_or_error(Status status) {
-  if (!status) return std::move(status).take_error();
-  return nullptr;
-}
-
-}  // namespace
 
 void register_compendium_commands(CommandTable& table) {
   table.add("list_compendium", {{"project", ArgType::text}}, [](const Args& args) -> Result<Json> {

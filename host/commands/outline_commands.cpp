@@ -12,13 +12,11 @@ void register_outline_commands(CommandTable& table) {
     return std::move(text).value();
   });
 
-  table.add("save_outline", {{"project", ArgType::text}, {"outlineYaml", ArgType::text}},
-            [](const Args& args) -> Result<Json> {
-              if (auto saved = store::save_outline(args.text("project"), args.text("outlineYaml"));
-                  !saved)
-                return std::move(saved).take_error();
-              return nullptr;
-            });
+  table.add(
+      "save_outline", {{"project", ArgType::text}, {"outlineYaml", ArgType::text}},
+      [](const Args& args) -> Result<Json> {
+        return null_or_error(store::save_outline(args.text("project"), args.text("outlineYaml")));
+      });
 
   table.add("list_templates", {}, [](const Args&) -> Result<Json> {
     auto ids = store::list_templates();

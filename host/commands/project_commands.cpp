@@ -10,11 +10,6 @@ namespace {
 
 constexpr const char* kExport = "export_project_folder";
 
-Result<Json> null_or_error(Status status) {
-  if (!status) return std::move(status).take_error();
-  return nullptr;
-}
-
 // Writes that leave the storage root go only where the writer pointed a dialog.
 Error not_granted(const std::string& path) {
   return error("not allowed to write to " + path + ": choose it in a dialog first");

@@ -3,14 +3,6 @@
 #include "host/store/scenes.h"
 
 namespace lorvane::commands {
-namespace {
-
-Result<Json> null_or_error(Status status) {
-  if (!status) return std::move(status).take_error();
-  return nullptr;
-}
-
-}  // namespace
 
 void register_scene_commands(CommandTable& table) {
   table.add("load_scene", {{"project", ArgType::text}, {"sceneId", ArgType::text}},

@@ -86,19 +86,15 @@ void register_snapshot_commands(CommandTable& table) {
               if (label) request.label = *label;
               if (active) request.active_seconds = static_cast<uint32_t>(*active);
               request.zero_word_delta = a.optional_boolean("zeroWordDelta").value_or(false);
-              if (auto saved = snapshots::save_snapshot(request); !saved) {
-                return std::move(saved).take_error();
-              }
-              return nullptr;
+              return null_or_error(snapshots::save_snapshot(request));
             });
 
-  table.add("delete_snapshot", surface_args_and({{"timestamp", ArgType::text}}),
-            [](const Args& a) -> Result<Json> {
-              auto deleted = snapshots::delete_snapshot(a.text("project"), a.text("surfaceKind"),
-                                                        a.text("surfaceId"), a.text("timestamp"));
-              if (!deleted) return std::move(deleted).take_error();
-              return nullptr;
-            });
+  table.add(
+      "delete_snapshot", surface_args_and({{"timestamp", ArgType::text}}),
+      [](const Args& a) -> Result<Json> {
+        return null_or_error(snapshots::delete_snapshot(a.text("project"), a.text("surfaceKind"),
+                                                        a.text("surfaceId"), a.text("timestamp")));
+      });
 }
 
 }  // namespace lorvane::commands

@@ -75,9 +75,7 @@ void register_storage_commands(CommandTable& table, HostServices& services) {
     if (auto made = create_dirs(root); !made) return std::move(made).take_error();
     std::error_code ec;
     const auto absolute = std::filesystem::absolute(root, ec);
-    if (auto opened = services.open_uri(file_uri(path_text(ec ? root : absolute))); !opened)
-      return std::move(opened).take_error();
-    return nullptr;
+    return null_or_error(services.open_uri(file_uri(path_text(ec ? root : absolute))));
   });
 }
 
