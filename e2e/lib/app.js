@@ -90,7 +90,14 @@ export function isRunning(pid) {
 export async function waitUntil(predicate, timeoutMs, what) {
   const deadline = Date.now() + timeoutMs;
   while (Date.now() < deadline) {
-    if (await predicate()) return;
+    try {
+      if (await predicate()) return;
+    } catch (e) {
+      // WebKitWebDriver can report an element as stale (even from
+      // findElements) while React replaces the nodes it was looking at:
+      // the page is still changing, so look again.
+      if (e?.name !== "StaleElementReferenceError") throw e;
+    }
     await sleep(20);
   }
   throw new Error(`timed out waiting for ${what}`);
@@ -114,6 +121,9 @@ export async function launchApp({ env = {} } = {}) {
     // The sanitised build: GTK and WebKit keep caches alive until exit.
     ASAN_OPTIONS: "detect_leaks=0",
     NO_AT_BRIDGE: "1",
+    // WebKit's helper processes outlive the app for a moment; without a
+    // shader cache they have nothing left to write into the temporary home.
+    MESA_SHADER_CACHE_DISABLE: "true",
     // No session bus here: GTK's dialogs keep their settings in memory.
     GSETTINGS_BACKEND: "memory",
     ...env,
@@ -156,7 +166,9 @@ export async function launchApp({ env = {} } = {}) {
       }
       driverProcess.kill();
       if (app.pid && isRunning(app.pid)) process.kill(app.pid, "SIGKILL");
-      rmSync(home, { recursive: true, force: true });
+      // WebKit's helper processes outlive the app for a moment and may still
+      // be writing their shader cache: retry instead of failing the test.
+      rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     },
   };
   return app;

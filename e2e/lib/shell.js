@@ -10,7 +10,7 @@ import { findAppPid, isRunning, launchApp, startDisplay, waitUntil } from "./app
 
 export function makeHome() {
   const home = mkdtempSync(path.join(tmpdir(), "lorvane-shell-"));
-  return { home, remove: () => rmSync(home, { recursive: true, force: true }) };
+  return { home, remove: () => rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }) };
 }
 
 // Launches the app on the given home; stopping it leaves the home in place.
